@@ -38,7 +38,9 @@ void addOptions(QCommandLineParser& parser)
     const QString cloudDir = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("cloud"));
     parser.setApplicationDescription(QStringLiteral("Local cloud service of the classroom media centre."));
     parser.addHelpOption();
-    parser.addOption({QStringLiteral("host"), QStringLiteral("Address to listen on."), QStringLiteral("address"), QStringLiteral("127.0.0.1")});
+    parser.addOption({QStringLiteral("host"), QStringLiteral("Address to listen on (0.0.0.0: every network of this computer)."), QStringLiteral("address"), QStringLiteral("127.0.0.1")});
+    parser.addOption({QStringLiteral("tls-cert"), QStringLiteral("Serve HTTPS with this certificate (PEM, with its chain)."), QStringLiteral("file")});
+    parser.addOption({QStringLiteral("tls-key"), QStringLiteral("The certificate's private key (PEM)."), QStringLiteral("file")});
     parser.addOption({QStringLiteral("port"), QStringLiteral("Port; 0 picks a free one."), QStringLiteral("port"), QStringLiteral("8090")});
     parser.addOption({QStringLiteral("data"), QStringLiteral("Keep the data in the SQLite file cloud.sqlite of this directory (without --data or --database: in memory, filled from the seed)."), QStringLiteral("dir")});
     parser.addOption({QStringLiteral("database"), QStringLiteral("Keep the data in PostgreSQL: postgresql://user:password@host:port/dbname."), QStringLiteral("url")});
@@ -80,7 +82,12 @@ bool NxCloudServiceOptions::parse(const QCoreApplication& app, QString* error)
     adminPasswordFile = parser.value(QStringLiteral("admin-password-file"));
     resetAdminPassword = parser.isSet(QStringLiteral("reset-admin-password"));
     logRequests = parser.isSet(QStringLiteral("log-requests"));
-    if (!dataDir.isEmpty() && !databaseUrl.isEmpty()) {
+    tlsCertificate = parser.value(QStringLiteral("tls-cert"));
+    tlsKey = parser.value(QStringLiteral("tls-key"));
+    if (tlsCertificate.isEmpty() != tlsKey.isEmpty()) {
+        *error = QStringLiteral("--tls-cert and --tls-key go together");
+        return false;
+    }    if (!dataDir.isEmpty() && !databaseUrl.isEmpty()) {
         *error = QStringLiteral("--data and --database exclude each other");
         return false;
     }
